@@ -25,6 +25,14 @@ MainFormLogic::MainFormLogic(const FormControls& controls, RandomSource& random,
     clockSeeded_ = &random;
 }
 
+MainFormLogic::MainFormLogic(const FormControls& controls, RandomSource& random,
+                             DecimalSeparatorSource decimalSeparator)
+    : MainFormLogic(controls, static_cast<UniformSource&>(random), std::string()) {
+    clockSeeded_ = &random;
+    decimalSeparator_.reset();
+    decimalSeparatorSource_ = std::move(decimalSeparator);
+}
+
 MainFormLogic::MainFormLogic(const FormControls& controls, UniformSource& draws,
                              std::string decimalSeparator)
     : controls_(controls), draws_(draws), decimalSeparator_(std::move(decimalSeparator)) {
@@ -32,6 +40,13 @@ MainFormLogic::MainFormLogic(const FormControls& controls, UniformSource& draws,
         !allSet(controls.Command1)) {
         throw std::invalid_argument("MainFormLogic needs every control of the window");
     }
+}
+
+const std::string& MainFormLogic::decimalSeparator() {
+    if (!decimalSeparator_) {
+        decimalSeparator_ = decimalSeparatorSource_();
+    }
+    return *decimalSeparator_;
 }
 
 void MainFormLogic::load() {

@@ -43,7 +43,7 @@ void MainFormLogic::SolveProblem() {
             appendFormula(text, solution);
             answer = solution.value();
         }
-        appendAnswerValue(text, answer, decimalSeparator_);
+        appendAnswerValue(text, answer, decimalSeparator());
         text += kLineBreak;
     } catch (...) {
         transcript.setText(text);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/form_controls.h"
@@ -16,8 +18,14 @@ namespace engine {
 // stays written, and the solve button keeps the state it had before the click.
 class MainFormLogic {
 public:
+    // Gives the user's decimal separator, where finding it takes long enough to leave it until
+    // the first answer is written: asked once, then.
+    using DecimalSeparatorSource = std::function<std::string()>;
+
     // The window's form. decimalSeparator is the user's locale's, used in the answer's value.
     MainFormLogic(const FormControls& controls, RandomSource& random, std::string decimalSeparator);
+    MainFormLogic(const FormControls& controls, RandomSource& random,
+                  DecimalSeparatorSource decimalSeparator);
     // A form that draws from a source seeded otherwise, such as a worksheet's from its code:
     // load() leaves that source as it is.
     MainFormLogic(const FormControls& controls, UniformSource& draws, std::string decimalSeparator);
@@ -43,7 +51,10 @@ private:
     FormControls controls_;
     UniformSource& draws_;
     RandomSource* clockSeeded_ = nullptr;
-    std::string decimalSeparator_;
+    const std::string& decimalSeparator();
+
+    DecimalSeparatorSource decimalSeparatorSource_;
+    std::optional<std::string> decimalSeparator_;
     std::int16_t unknownIndex_ = 0;
 };
 
