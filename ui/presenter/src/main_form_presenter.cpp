@@ -34,6 +34,13 @@ const design::ControlId& firstFocusStop() {
 
 MainFormPresenter::MainFormPresenter(MainFormView& view, std::string decimalSeparator,
                                      std::unique_ptr<engine::RandomSource> random)
+    : MainFormPresenter(
+          view, [separator = std::move(decimalSeparator)] { return separator; },
+          std::move(random)) {}
+
+MainFormPresenter::MainFormPresenter(MainFormView& view,
+                                     engine::MainFormLogic::DecimalSeparatorSource decimalSeparator,
+                                     std::unique_ptr<engine::RandomSource> random)
     : view_(view),
       random_(orClockSeeded(std::move(random))),
       controls_(bindControls()),
@@ -61,11 +68,18 @@ engine::FormControls MainFormPresenter::bindControls() {
 }
 
 void MainFormPresenter::start() {
-    engine::fillDesignTimeLists(controls_.List1);
-    transcript_->setText(design::mainForm().introText);
+    // A window drawn as it starts before the program ran may have been used since: its lists and
+    // text are already these, and the focus and the transcript's view are the user's.
+    const bool shown = view_.startsShown();
+    if (!shown) {
+        engine::fillDesignTimeLists(controls_.List1);
+        transcript_->setText(design::mainForm().introText);
+    }
     engine_.load();
-    view_.focus(firstFocusStop());
-    view_.showFirstLines();
+    if (!shown) {
+        view_.focus(firstFocusStop());
+        view_.showFirstLines();
+    }
 }
 
 void MainFormPresenter::commandClicked(int index) {

@@ -31,6 +31,10 @@ public:
     // the given decimal separator, the user's locale's. The view must outlive the presenter.
     MainFormPresenter(MainFormView& view, std::string decimalSeparator,
                       std::unique_ptr<engine::RandomSource> random = nullptr);
+    // The same, the separator asked for when the first answer is written.
+    MainFormPresenter(MainFormView& view,
+                      engine::MainFormLogic::DecimalSeparatorSource decimalSeparator,
+                      std::unique_ptr<engine::RandomSource> random = nullptr);
     MainFormPresenter(const MainFormPresenter&) = delete;
     MainFormPresenter& operator=(const MainFormPresenter&) = delete;
 

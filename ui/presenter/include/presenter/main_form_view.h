@@ -35,6 +35,10 @@ public:
     virtual bool isEnabled(const design::ControlId& control) const = 0;
     virtual void focus(const design::ControlId& control) = 0;
 
+    // Whether the window is on screen as start-up leaves it (see first_state.h) before the
+    // presenter is made: drawn from the page's HTML before the program ran.
+    virtual bool startsShown() const { return false; }
+
     // The transcript from its first line, the caret before its first character, as a text box
     // shows a text it was given.
     virtual void showFirstLines() = 0;
