@@ -1,8 +1,15 @@
 # proporcia_without_comments(<variable> <file>): sets <variable> to the text of a style sheet
-# (.css) or HTML file without its comments, which are for whoever edits the file; what the
-# browser reads is the rest, byte for byte. A line left empty by a comment goes with it.
+# (.css), HTML file or script (.js) without its comments, which are for whoever edits the file;
+# what the browser reads is the rest, byte for byte. A line left empty by a comment goes with it.
+# Of a script, the lines that are a comment alone go: a comment after code stays.
 function(proporcia_without_comments variable file)
     file(READ "${file}" text)
+    if(file MATCHES "[.]js$")
+        string(REGEX REPLACE "(^|\n)[ ]*//[^\n]*" "" text "${text}")
+        string(REGEX REPLACE "^\n" "" text "${text}")
+        set(${variable} "${text}" PARENT_SCOPE)
+        return()
+    endif()
     if(file MATCHES "[.]css$")
         set(open "/*")
         set(close "*/")

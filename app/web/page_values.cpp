@@ -1,8 +1,9 @@
 // Prints, as CMake's set(name [==[value]==]), what the build fills into the page's files
-// (fill_page.cmake writes each from its template, where @name@ stands for the value): the window's
-// colour from its description, and the worksheet and practice pages' words, element ids and limits
-// from the worksheets library. Each is written there alone, so that the HTML and the program that
-// finds and fills its elements cannot disagree.
+// (fill_page.cmake writes each from its template, where @name@ stands for the value): the window
+// as its start-up leaves it, in HTML with its style sheet, and its colour, from its description,
+// and the worksheet and practice pages' words, element ids and limits from the worksheets library.
+// Each is written there alone, so that the HTML and the program that finds and fills its elements
+// cannot disagree.
 
 #include <iostream>
 #include <string>
@@ -10,6 +11,10 @@
 
 #include "design/main_form_design.h"
 #include "page_rules/css_colour.h"
+#include "page_rules/document_title.h"
+#include "page_rules/window_markup.h"
+#include "page_rules/window_style.h"
+#include "presenter/first_state.h"
 #include "worksheets/html_text.h"
 #include "worksheets/page_ids.h"
 #include "worksheets/page_words.h"
@@ -21,9 +26,14 @@ namespace {
 namespace ids = worksheets::ids;
 namespace words = worksheets::words;
 
+// The values hold no "]==]".
+void printAsIs(std::string_view name, std::string_view value) {
+    std::cout << "set(" << name << " [==[" << value << "]==])\n";
+}
+
+// A value that is HTML text.
 void print(std::string_view name, std::string_view value) {
-    // The values are HTML text, and hold no "]==]".
-    std::cout << "set(" << name << " [==[" << worksheets::escapedHtml(value) << "]==])\n";
+    printAsIs(name, worksheets::escapedHtml(value));
 }
 
 void print(std::string_view name, worksheets::CountRange range) {
@@ -35,6 +45,13 @@ void print(std::string_view name, worksheets::CountRange range) {
 }  // namespace
 
 int main() {
+    printAsIs("window_markup",
+              page_rules::windowMarkup(design::mainForm(), presenter::firstState()));
+    printAsIs("window_style", page_rules::windowStyleSheet(design::mainForm()));
+    printAsIs("window_style_id", page_rules::windowStyleSheetId(design::mainForm()));
+    printAsIs("window_starting_class", page_rules::kStartingClass);
+    print("window_title", page_rules::documentTitle(design::mainForm().title));
+    print("word_starting", words::kStarting);
     print("window_colour", page_rules::cssColour(design::mainForm().background));
 
     print("limit_problems", worksheets::kProblemsPerPupil);

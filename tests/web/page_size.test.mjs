@@ -1,5 +1,7 @@
 // The page's folder, all its pages on one module, as a phone fetches it from a server compressing
-// with gzip: under 130 KB, so that a pupil's first visit on a slow connection stays short.
+// with gzip: under 140 KB, so that a pupil's first visit on a slow connection stays short. (It was
+// 130 KB until the window's HTML and style sheet were written into index.html, to be painted
+// before the program has loaded, beside their copies in the program for pages without them.)
 //
 // Environment: PROPORCIA_PAGE_DIR, the page's folder.
 import assert from 'node:assert/strict';
@@ -9,7 +11,7 @@ import { it } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
 const pageDir = process.env.PROPORCIA_PAGE_DIR;
-const mostBytes = 130 * 1024;
+const mostBytes = 140 * 1024;
 
 it(`keeps the page's folder under ${mostBytes} bytes with gzip`, () => {
   const sizes = Object.fromEntries(readdirSync(pageDir).map((file) =>

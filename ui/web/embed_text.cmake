@@ -1,6 +1,7 @@
-# Run as cmake -DINPUT=<file> -DOUTPUT=<file.cpp> -DVARIABLE=<name> -P embed_text.cmake.
-# Writes a C++ source that defines web_ui::embedded::<name>, declared in src/embedded_texts.h, as
-# the text of INPUT without its comments, in a raw string literal.
+# Run as cmake -DINPUT=<file> -DOUTPUT=<file.cpp> -DNAMESPACE=<namespace> -DVARIABLE=<name>
+#     -P embed_text.cmake.
+# Writes a C++ source that defines <namespace>::embedded::<name>, declared in the library's
+# src/embedded_texts.h, as the text of INPUT without its comments, in a raw string literal.
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ProporciaComments.cmake")
 proporcia_without_comments(text "${INPUT}")
 set(delimiter "embedded")
@@ -13,4 +14,5 @@ cmake_path(GET INPUT FILENAME name)
 file(WRITE "${OUTPUT}"
     "// Made by the build from ${name}: edit that file, not this one.\n"
     "#include \"embedded_texts.h\"\n\n"
-    "const std::string_view web_ui::embedded::${VARIABLE} = R\"${delimiter}(${text})${delimiter}\";\n")
+    "const std::string_view ${NAMESPACE}::embedded::${VARIABLE} =\n"
+    "    R\"${delimiter}(${text})${delimiter}\";\n")

@@ -2,7 +2,8 @@
 // page, the worksheet (sheet.html) and the practice page (practice.html).
 
 // What shows that the program has started on each page, by the file's name; on the window's page,
-// its first button as a user finds it.
+// its first button as a user finds it, once the program has taken over the window that the page's
+// HTML shows before.
 const startedOn = {
   'sheet.html': () => document.getElementById('sheet-code-problem').textContent !== '',
   'practice.html': () => !document.getElementById('practice-start').hidden
@@ -26,6 +27,8 @@ export async function openPage(where, url, { viewport, beforeLoad } = {}) {
     await page.waitForFunction(started, { polling: 50 });
   } else {
     await page.waitForSelector(windowButton);
+    await page.waitForFunction(() => !document.documentElement.classList.contains(
+      'window-starting'), { polling: 50 });
   }
   return page;
 }

@@ -21,9 +21,14 @@ MainForm::MainForm(val host, std::unique_ptr<engine::RandomSource> random)
       announcer_(host),
       scaling_(page_.window, design::mainForm()) {
     host["ownerDocument"].set("title", page_rules::documentTitle(design::mainForm().title));
+    // The window is fitted now (scaling_): the page's CSS no longer does it.
+    host["ownerDocument"]["documentElement"]["classList"].call<void>(
+        "remove", std::string(page_rules::kStartingClass));
     presenter::MainFormView& view = *this;
-    presenter_ = std::make_unique<presenter::MainFormPresenter>(view, userDecimalSeparator(),
-                                                                std::move(random));
+    // The browser's number formatting is slow to start, so it is asked at the first answer.
+    presenter_ = std::make_unique<presenter::MainFormPresenter>(
+        view, engine::MainFormLogic::DecimalSeparatorSource(userDecimalSeparator),
+        std::move(random));
     for (int index = 0; index < engine::kCommandCount; ++index) {
         clicks_[static_cast<std::size_t>(index)] = std::make_unique<EventListener>(
             page_.commands[static_cast<std::size_t>(index)], "click",

@@ -151,5 +151,7 @@ inline constexpr std::string_view kAnswerOpening = "Отговор: ";
 // Below the window, on its own page: the way to the worksheet.
 inline constexpr std::string_view kMoreLinks = "Още";
 inline constexpr std::string_view kSheetForTheClass = "Работен лист за класа";
+// Below the window while the program is still loading, once that takes long enough to notice.
+inline constexpr std::string_view kStarting = "Програмата се зарежда…";
 
 }  // namespace worksheets::words

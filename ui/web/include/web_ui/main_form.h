@@ -20,7 +20,8 @@ class MainFormPresenter;
 
 namespace web_ui {
 
-// The program's only window, in a page. It builds its elements from the window's description and
+// The program's only window, in a page. It takes over the window the page's HTML shows, or builds
+// one from the window's description (page_window.h), and
 // carries out what the window's presenter decides (presenter::MainFormView), which binds them to
 // the problem engine; the two command buttons' clicks go to it. The window keeps itself fitted to
 // the browser's viewport: filling the screen in full screen (see WindowScaling).
@@ -30,8 +31,9 @@ namespace web_ui {
 // "Frame1" and "Label1"; the window's is "MainForm".
 class MainForm : private presenter::MainFormView {
 public:
-    // Builds the window at the end of host. Problems are drawn from the given source; by default
-    // one seeded from the clock. The answers' decimal separator is the user language's.
+    // Takes over the page's window, or builds one at the end of host. Problems are drawn from the
+    // given source; by default one seeded from the clock. The answers' decimal separator is the
+    // user language's.
     explicit MainForm(emscripten::val host, std::unique_ptr<engine::RandomSource> random = nullptr);
     ~MainForm() override;
     MainForm(const MainForm&) = delete;
@@ -42,6 +44,7 @@ private:
     emscripten::val element(const design::ControlId& control) const;
 
     // presenter::MainFormView
+    bool startsShown() const override { return page_.startsShown; }
     std::unique_ptr<engine::ListBox> bindList(int index) override;
     std::unique_ptr<engine::TextBox> bindTranscript() override;
     std::unique_ptr<engine::OptionButton> bindOption(int index) override;

@@ -9,12 +9,8 @@
 
 namespace web_ui {
 
-// The window's elements, made by walking its description: one element with the window's design
-// name as its id, holding a control for each of the description's, with its object name as its
-// id. The elements follow the description's tab order, so the keyboard visits them in that
-// order; the description's stacking order becomes their z-index. The option buttons are radio
-// inputs in a fieldset with the frame's caption as its legend, so they form one stop of the
-// keyboard, entered on the marked one.
+// The window's elements (page_rules/window_markup.h); the description's stacking order becomes
+// their z-index in the style sheet.
 struct PageWindow {
     using Elements = std::vector<emscripten::val>;
 
@@ -23,10 +19,12 @@ struct PageWindow {
     emscripten::val transcript = emscripten::val::undefined();                    // <textarea>
     Elements options = Elements(engine::kOptionCount, emscripten::val::undefined());    // radios
     Elements commands = Elements(engine::kCommandCount, emscripten::val::undefined());  // <button>
+    // Whether the page's HTML held the window, as start-up leaves it.
+    bool startsShown = false;
 };
 
-// Builds the window at the end of host, and its style sheet in the document's head (once per
-// document). The controls are empty: the lists hold no items and the transcript no text.
+// The window the page's HTML holds, or else one built at the end of host with its controls empty
+// (no items, no text); and its style sheet in the document's head, once per document.
 PageWindow buildPageWindow(emscripten::val host, const design::WindowDesign& design);
 
 }  // namespace web_ui
