@@ -7,10 +7,15 @@
 //     first click on "Задача" that works: a click is made every few milliseconds from the moment
 //     the button exists until "Сметки" is enabled;
 //   - when the floor's window is first painted.
-// With --breakdown, one load at 4× is traced instead, and where its time went is printed: for the
-// table in bench/README.md; with --functions besides, the sampling profiler's heaviest functions
-// (named in a build linked with --profiling-funcs).
-// Usage: node bench/web_start.mjs [loads] [--breakdown [--functions]] [--folder <page folder>]
+// With --versus, another build of the page (an earlier one) is loaded too, each of its loads
+// beside one of this build's, so that both meet the same load of the machine.
+// With --breakdown, the loads at 4× are traced instead, with no click, and the median of each
+// phase of the start (web_start_breakdown.mjs) printed: for the table in bench/README.md; with
+// --functions, one load at 4× is profiled, and its heaviest functions printed (named in a build
+// linked with --profiling-funcs).
+// Usage: node bench/web_start.mjs [loads] [--breakdown | --functions]
+//   [--folder <page folder>]
+//   [--versus <another page folder>]
 //   (after scripts/build-web.sh --tests, which builds the folder build-web/page)
 import { gzipSync } from 'node:zlib';
 import { loadavg } from 'node:os';
@@ -26,6 +31,8 @@ const loads = Number(process.argv.slice(2).find((argument) => /^\d+$/.test(argum
 const folderAt = process.argv.indexOf('--folder');
 const pageDir = folderAt > 0 ? resolve(process.argv[folderAt + 1])
   : resolve(fileURLToPath(new URL('../build-web/page', import.meta.url)));
+const versusAt = process.argv.indexOf('--versus');
+const versusDir = versusAt > 0 ? resolve(process.argv[versusAt + 1]) : undefined;
 const rates = [1, 4];
 const viewport = { width: 600, height: 420 };
 
@@ -54,6 +61,20 @@ const clickUntilItWorks = () => {
     }
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ['disabled'] });
 };
+
+// What a folder's files and its script weigh, as served and with gzip.
+function weight(folder) {
+  let plain = 0;
+  let gzipped = 0;
+  for (const file of readdirSync(folder)) {
+    const bytes = readFileSync(join(folder, file));
+    plain += bytes.length;
+    gzipped += gzipSync(bytes, { level: 9 }).length;
+  }
+  const script = readFileSync(join(folder, 'proporcia.js'));
+  return `the folder ${plain} bytes, ${gzipped} with gzip; proporcia.js ${script.length} bytes, `
+    + `${gzipSync(script, { level: 9 }).length} with gzip`;
+}
 
 const quartiles = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -123,15 +144,37 @@ const floor = await floorPage(browser, server.url);
 // serveFolder serves the extra pages it is given by path; the floor is added once made.
 const floorServer = await serveFolder(pageDir, { '/floor.html': floor });
 
-if (breakdown) {
-  const profile = summariseStart({ functions: process.argv.includes('--functions') });
+if (process.argv.includes('--functions')) {
+  const profile = summariseStart({ functions: true });
   await load(browser, server.url, 1, { clicking: true }); // warms the disk cache
-  const { profiled } = await load(browser, server.url, 4, { clicking: true, profile });
-  console.log(profiled);
+  console.log((await load(browser, server.url, 4, { clicking: true, profile })).profiled);
+} else if (breakdown) {
+  // The phases of cold loads at 4× with no click, the median of each, this build's and the other.
+  const profile = summariseStart();
+  for (const [name, folder] of [['page', pageDir], ['versus', versusDir]]) {
+    if (!folder) {
+      continue;
+    }
+    const served = await serveFolder(folder);
+    await load(browser, served.url, 4, { profile }); // warms the disk cache
+    const runs = [];
+    for (let i = 0; i < loads; ++i) {
+      runs.push((await load(browser, served.url, 4, { profile })).profiled);
+    }
+    await served.close();
+    const median = (key) => {
+      const sorted = runs.map((run) => run[key]).sort((a, b) => a - b);
+      return sorted[Math.floor(sorted.length / 2)].toFixed(0);
+    };
+    const phases = Object.keys(runs[0]).map((key) => `${key} ${median(key)}`);
+    console.log(`${name}: ${phases.join(', ')}`);
+  }
 } else {
   console.log(`load average before: ${loadavg().map((x) => x.toFixed(2)).join(' ')}`);
+  const versusServer = versusDir && await serveFolder(versusDir);
   for (const rate of rates) {
     const page = { paint: [], worked: [] };
+    const versus = { paint: [], worked: [] };
     const floorPaint = [];
     await load(browser, server.url, rate, { clicking: true }); // warms the disk cache
     for (let i = 0; i < loads; ++i) {
@@ -139,24 +182,28 @@ if (breakdown) {
       page.paint.push(loaded.paint);
       page.worked.push(loaded.worked);
       floorPaint.push((await load(browser, floorServer.url + 'floor.html', rate)).paint);
+      if (versusServer) {
+        const other = await load(browser, versusServer.url, rate, { clicking: true });
+        versus.paint.push(other.paint);
+        versus.worked.push(other.worked);
+      }
     }
     console.log(`${rate}× CPU, ${loads} cold loads each, median (quartiles):`);
     console.log(`  floor, window painted:           ${quartiles(floorPaint)}`);
     console.log(`  page, window painted:            ${quartiles(page.paint)}`);
     console.log(`  page, first click that works:    ${quartiles(page.worked)}`);
+    if (versusServer) {
+      console.log(`  versus, window painted:          ${quartiles(versus.paint)}`);
+      console.log(`  versus, first click that works:  ${quartiles(versus.worked)}`);
+    }
   }
+  await versusServer?.close();
   console.log(`load average after: ${loadavg().map((x) => x.toFixed(2)).join(' ')}`);
-  let plain = 0;
-  let gzipped = 0;
-  for (const file of readdirSync(pageDir)) {
-    const bytes = readFileSync(join(pageDir, file));
-    plain += bytes.length;
-    gzipped += gzipSync(bytes, { level: 9 }).length;
+  for (const [name, folder] of [['page', pageDir], ['versus', versusDir]]) {
+    if (folder) {
+      console.log(`${name}: ${weight(folder)}`);
+    }
   }
-  const script = readFileSync(join(pageDir, 'proporcia.js'));
-  console.log(`proporcia.js: ${script.length} bytes, ${gzipSync(script, { level: 9 }).length}`
-    + ' with gzip');
-  console.log(`the page's folder: ${plain} bytes, ${gzipped} with gzip`);
 }
 await browser.close();
 await server.close();

@@ -1,42 +1,47 @@
-// Where a page's start goes, for bench/web_start.mjs --breakdown: a trace of the renderer's main
-// thread (its tasks of a millisecond or more in order, with what each did) and the sampling
-// profiler's view inside them (the functions that took the most, with what they called).
-// The WebAssembly functions have names only in a build linked with --profiling-funcs.
+// Where a page's start goes, for bench/web_start.mjs --breakdown: the phases of the start, from a
+// trace of the renderer's main thread; or the sampling profiler's view inside them (the functions
+// that took the most, with what they called), whose WebAssembly functions have names only in a
+// build linked with --profiling-funcs.
 
 const traceCategories = [
-  'devtools.timeline', 'v8.execute', 'v8', 'v8.wasm', 'blink.user_timing', 'loading',
-  'disabled-by-default-devtools.timeline',
+  'devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.wasm', 'loading',
+  'blink.user_timing',
 ];
 
-function mainThreadTasks(events) {
-  // The renderer that parsed the page served here, not puppeteer's blank first page.
+// The start's phases on the page's main thread, in ms: when the navigation was committed, the HTML
+// parsed (all its chunks), styles and layout before the first paint, the first paint, the
+// program's script evaluated, the wait for its module (decoding and compiling), the program's
+// start (instantiating and main(), one task), and when that ended.
+export function startPhases(events) {
   const parsing = events.find((event) => event.name === 'ParseHTML'
     && event.args?.beginData?.url?.startsWith('http://127.0.0.1'));
-  const main = { pid: parsing.pid, tid: parsing.tid };
+  const onMain = events.filter((event) => event.pid === parsing.pid && event.tid === parsing.tid
+    && event.ph === 'X');
   const navigation = events.filter((event) => event.name === 'navigationStart'
-    && event.pid === main.pid && event.args?.data?.documentLoaderURL?.startsWith('http')).pop();
-  const origin = navigation?.ts ?? 0;
-  const described = (event) => {
-    const data = event.args?.data ?? event.args?.beginData ?? {};
-    const where = data.url ? ` ${data.url.split('/').pop().slice(0, 40)}` : '';
-    return `${event.name}${where}${data.functionName ? ` ${data.functionName}` : ''}`;
+    && event.pid === parsing.pid && event.args?.data?.documentLoaderURL?.startsWith('http')).pop();
+  const at = (ts) => (ts - navigation.ts) / 1000;
+  const sum = (list) => list.reduce((total, event) => total + event.dur / 1000, 0);
+  const paint = events.find((event) => event.pid === parsing.pid
+    && event.name === 'firstContentfulPaint');
+  const commit = onMain.filter((event) => event.name === 'DocumentLoader::CommitNavigation'
+    && event.ts >= navigation.ts).pop();
+  const script = onMain.find((event) => event.name === 'EvaluateScript'
+    && event.args?.data?.url?.endsWith('proporcia.js'));
+  const instantiate = onMain.find((event) => event.name === 'wasm.AsyncInstantiate');
+  const startTask = onMain.filter((event) => event.name === 'RunTask'
+    && event.ts <= instantiate.ts && event.ts + event.dur >= instantiate.ts).pop();
+  const beforePaint = (event) => event.ts >= navigation.ts && event.ts < paint.ts;
+  return {
+    committed: at(commit.ts + commit.dur),
+    parsing: sum(onMain.filter((event) => event.name === 'ParseHTML' && beforePaint(event))),
+    styleAndLayout: sum(onMain.filter((event) => ['UpdateLayoutTree', 'Layout'].includes(event.name)
+      && beforePaint(event))),
+    painted: at(paint.ts),
+    script: script.dur / 1000,
+    moduleWait: (instantiate.ts - (script.ts + script.dur)) / 1000,
+    start: startTask.dur / 1000,
+    ready: at(startTask.ts + startTask.dur),
   };
-  const lines = [];
-  const onMain = events.filter((event) => event.pid === main.pid && event.tid === main.tid
-    && event.ph === 'X' && event.dur >= 200 && event.ts >= origin);
-  let lastEnd = 0;
-  for (const event of onMain.sort((a, b) => a.ts - b.ts)) {
-    const depth = event.ts < lastEnd ? '    ' : '';
-    lastEnd = Math.max(lastEnd, event.ts + event.dur);
-    lines.push(`${depth}${((event.ts - origin) / 1000).toFixed(1).padStart(7)} ms  `
-      + `${(event.dur / 1000).toFixed(1).padStart(6)} ms  ${described(event)}`);
-  }
-  const marks = events.filter((event) => event.pid === main.pid
-    && ['firstContentfulPaint', 'firstPaint', 'domContentLoadedEventEnd'].includes(event.name));
-  for (const mark of marks) {
-    lines.push(`mark ${mark.name} at ${((mark.ts - origin) / 1000).toFixed(1)} ms`);
-  }
-  return lines.join('\n');
 }
 
 function heaviestFunctions(profile, count = 60) {
@@ -68,7 +73,8 @@ function heaviestFunctions(profile, count = 60) {
     }) ${key}`).join('\n');
 }
 
-// With functions, the sampling profiler runs too, which slows the page down by about half.
+// The phases of a load (startPhases), or with functions the heaviest functions instead: the
+// sampling profiler slows the page down by about half.
 export function summariseStart({ functions = false } = {}) {
   return {
     async start(page, session) {
@@ -76,19 +82,18 @@ export function summariseStart({ functions = false } = {}) {
         await session.send('Profiler.enable');
         await session.send('Profiler.setSamplingInterval', { interval: 100 });
         await session.send('Profiler.start');
+      } else {
+        await page.tracing.start({ categories: traceCategories });
       }
-      await page.tracing.start({ categories: traceCategories });
     },
     async stop(page, session) {
-      const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
-      const tasks = `The main thread's tasks of 0.2 ms or more, from navigation:\n${
-        mainThreadTasks(trace.traceEvents)}`;
-      if (!functions) {
-        return tasks;
+      if (functions) {
+        const { profile } = await session.send('Profiler.stop');
+        return `The functions that took longest, with what they called:\n${
+          heaviestFunctions(profile)}`;
       }
-      const { profile } = await session.send('Profiler.stop');
-      return `${tasks}\n\nThe functions that took longest, with what they called:\n${
-        heaviestFunctions(profile)}`;
+      const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
+      return startPhases(trace.traceEvents);
     },
   };
 }
